@@ -55,24 +55,23 @@ QByteArray encode(const QString &text, const QString &fileName)
 
 QStringList splitLines(const QString &text)
 {
+    // CR LF, LF and CR each end a line; text after the last line end is a
+    // line of its own.
     QStringList lines;
-    QString current;
-    bool pending = false; // a line has started (text or a line end seen)
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines.append(current);
-            current.clear();
-            pending = false;
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-        } else {
-            current.append(c);
-            pending = true;
-        }
+    const qsizetype size = text.size();
+    const QChar *data = text.constData();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = data[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
     }
-    if (pending)
-        lines.append(current);
+    if (start < size)
+        lines.append(text.mid(start));
     return lines;
 }
 

@@ -44,13 +44,16 @@ Options parse(const QStringList &args)
         } else if (a == QLatin1String("--startup-runs")) {
             o.startupRuns = next.toInt();
             ++i;
+        } else if (a == QLatin1String("--only")) {
+            onlyRow() = next;
+            ++i;
         } else if (a == QLatin1String("--no-startup")) {
             o.startup = false;
         } else if (a == QLatin1String("--no-memory")) {
             o.memory = false;
         } else {
             std::fprintf(stderr, "usage: pellmore_bench [--sizes 25,2000,20000] [--reps N] [--startup-runs N]"
-                                 " [--no-startup] [--no-memory]\n");
+                                 " [--no-startup] [--no-memory] [--only ROW]\n");
             std::exit(2);
         }
     }

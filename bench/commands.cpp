@@ -29,14 +29,22 @@ Reps repsFor(int players, int override)
     return {15, 7};
 }
 
+QString &onlyRow()
+{
+    static QString row;
+    return row;
+}
+
 namespace {
 
 // Runs setup, then the timed action and what it posted, then the untimed
 // check, reps + 1 times; the first run only warms up.
-Measured measure(int reps, const std::function<void()> &setup, const std::function<void()> &action,
+Measured measure(const char *row, int reps, const std::function<void()> &setup, const std::function<void()> &action,
                  const std::function<bool()> &check)
 {
     Measured m;
+    if (!onlyRow().isEmpty() && !QString::fromLatin1(row).startsWith(onlyRow()))
+        reps = 0; // profiling another row: the warm-up run only
     for (int i = 0; i <= reps; ++i) {
         setup();
         const std::int64_t t0 = monotonicNs();
@@ -60,14 +68,13 @@ SizeResults runSize(int players, int repsOverride, const QByteArray &ini)
     Session s(players, ini);
     auto none = [] {};
 
-    out[OpenFresh] = measure(reps.fresh, [&] { s.freshWindow(); }, [&] { s.openRoster(); },
+    out[OpenFresh] = measure(OpenFresh, reps.fresh, [&] { s.freshWindow(); }, [&] { s.openRoster(); },
                              [&] { return s.rosterOpen(); });
-    out[OpenAgain] = measure(reps.same, [&] { s.clearQueues(); }, [&] { s.openRoster(); },
+    out[OpenAgain] = measure(OpenAgain, reps.same, [&] { s.clearQueues(); }, [&] { s.openRoster(); },
                              [&] { return s.rosterOpen(); });
     {
         std::unique_ptr<AnchorWindow> anchor;
-        out[AnchorFill] = measure(
-            reps.fresh,
+        out[AnchorFill] = measure(AnchorFill, reps.fresh,
             [&] {
                 anchor = std::make_unique<AnchorWindow>();
                 showAndSettle(anchor.get());
@@ -85,7 +92,7 @@ SizeResults runSize(int players, int repsOverride, const QByteArray &ini)
     int click = 0;
     auto styleNow = [&] { return s.cell(forward, QStringLiteral("Style")); };
     Measured marking = measure(
-        reps.same, none,
+        MarkingClick, reps.same, none,
         [&] { s.mark(forward, QStringLiteral("FW"), ++click % 2 ? QStringLiteral("[n]ormal") : QStringLiteral("[a]ggressive")); },
         [&] { return styleNow() == (click % 2 ? QLatin1String("n") : QLatin1String("a")); });
     marking.failed |= out[MarkingClick].failed;
@@ -93,8 +100,7 @@ SizeResults runSize(int players, int repsOverride, const QByteArray &ini)
 
     if (QAction *undo = menuEntryStartingWith(&s.window(), QStringLiteral("Undo"))) {
         QString before;
-        out[UndoMark] = measure(
-            reps.same,
+        out[UndoMark] = measure(UndoMark, reps.same,
             [&] {
                 before = styleNow();
                 s.mark(forward, QStringLiteral("FW"), before == QLatin1String("n") ? QStringLiteral("[a]ggressive")
@@ -118,12 +124,11 @@ SizeResults runSize(int players, int repsOverride, const QByteArray &ini)
             boxes = s.prompts().boxes.size();
         };
     };
-    out[SaveLineup] = measure(reps.same, markBoxes(answerReplace), [&] { s.trigger(QStringLiteral("&Save Lineup")); },
+    out[SaveLineup] = measure(SaveLineup, reps.same, markBoxes(answerReplace), [&] { s.trigger(QStringLiteral("&Save Lineup")); },
                               [&] { return s.boxesFine(boxes, QStringLiteral(" has been created")); });
 
     QTabWidget *sheets = s.window().findChild<QTabWidget *>(QStringLiteral("MainPageControl"));
-    out[SaveView] = measure(
-        reps.same,
+    out[SaveView] = measure(SaveView, reps.same,
         markBoxes([&] {
             sheets->setCurrentIndex(0);
             settle();
@@ -137,11 +142,10 @@ SizeResults runSize(int players, int repsOverride, const QByteArray &ini)
     sheets->setCurrentIndex(0);
     settle();
 
-    out[OpenLineupOpen] = measure(reps.same, markBoxes([&] { s.clearQueues(); }), [&] { s.openLineup(); },
+    out[OpenLineupOpen] = measure(OpenLineupOpen, reps.same, markBoxes([&] { s.clearQueues(); }), [&] { s.openLineup(); },
                                   [&] { return s.boxesFine(boxes) && s.lineupMarked(); });
 
-    out[CoachFilter] = measure(
-        reps.same,
+    out[CoachFilter] = measure(CoachFilter, reps.same,
         markBoxes([&] {
             s.clearQueues();
             s.prompts().dialogs.enqueue([](QDialog *dialog) {
@@ -157,8 +161,7 @@ SizeResults runSize(int players, int repsOverride, const QByteArray &ini)
         [&] { return s.boxesFine(boxes) && s.box("CPBox")->count() > 2; });
 
     QPushButton *opponentButton = s.window().findChild<QPushButton *>(QStringLiteral("ChooseOppButton"));
-    out[OpponentRow] = measure(
-        reps.same,
+    out[OpponentRow] = measure(OpponentRow, reps.same,
         markBoxes([&] {
             s.clearQueues();
             s.prompts().files.enqueue(s.opponent);
@@ -166,8 +169,7 @@ SizeResults runSize(int players, int repsOverride, const QByteArray &ini)
         [&] { opponentButton->click(); },
         [&] { return s.boxesFine(boxes) && opponentButton->text() == QLatin1String("OPP"); });
 
-    out[NewLineup] = measure(
-        reps.same,
+    out[NewLineup] = measure(NewLineup, reps.same,
         [&] {
             s.clearQueues();
             s.openLineup();
@@ -177,14 +179,13 @@ SizeResults runSize(int players, int repsOverride, const QByteArray &ini)
         [&] { return s.cell(s.rows.at(0), QStringLiteral("Play")).isEmpty(); });
 
     if (QAction *suggest = menuEntryStartingWith(&s.window(), QStringLiteral("Suggest"))) {
-        out[Suggest] = measure(reps.same, markBoxes([&] { s.clearQueues(); }), [&] { suggest->trigger(); },
+        out[Suggest] = measure(Suggest, reps.same, markBoxes([&] { s.clearQueues(); }), [&] { suggest->trigger(); },
                                [&] { return s.boxesFine(boxes); });
     } else {
         out[Suggest].absent = true;
     }
 
-    out[OpenLineupNone] = measure(
-        reps.fresh, markBoxes([&] { s.freshWindow(); }), [&] { s.openLineup(); },
+    out[OpenLineupNone] = measure(OpenLineupNone, reps.fresh, markBoxes([&] { s.freshWindow(); }), [&] { s.openLineup(); },
         [&] { return s.boxesFine(boxes) && s.rosterOpen() && s.lineupMarked(); });
     return out;
 }

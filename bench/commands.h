@@ -42,6 +42,10 @@ inline constexpr const char *CommandRows[] = {OpenFresh,  OpenAgain,      Anchor
                                               UndoMark,   SaveLineup,     OpenLineupOpen, OpenLineupNone,
                                               SaveView,   CoachFilter,    OpponentRow,    NewLineup, Suggest};
 
+// When set, only the rows whose name starts with it are repeated; the
+// others run once, to warm up (for a profile of one command).
+QString &onlyRow();
+
 // Figures by row name (OpenRatio is computed from two others).
 using SizeResults = QMap<QString, Measured>;
 SizeResults runSize(int players, int repsOverride, const QByteArray &ini);

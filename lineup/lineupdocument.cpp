@@ -30,21 +30,26 @@ LineupDocument::~LineupDocument()
 
 int LineupDocument::findPlayer(const QString &name) const
 {
+    // The index by name is made at the first look-up after a roster load:
+    // only applying a line-up file needs it.
+    if (!indexed) {
+        firstIndex.clear();
+        firstIndex.reserve(state.players.size());
+        for (int i = int(state.players.size()) - 1; i >= 0; --i)
+            firstIndex.insert(state.players.at(i).name, i); // the first of a name stays
+        indexed = true;
+    }
     return firstIndex.value(name, -1);
 }
 
 void LineupDocument::rebuildIndex()
 {
+    indexed = false;
     firstIndex.clear();
-    firstIndex.reserve(state.players.size());
     marked.clear();
-    for (int i = 0; i < state.players.size(); ++i) {
-        const Player &p = state.players.at(i);
-        if (!firstIndex.contains(p.name))
-            firstIndex.insert(p.name, i);
-        if (!p.marks.isEmpty())
+    for (int i = 0; i < state.players.size(); ++i)
+        if (!state.players.at(i).marks.isEmpty())
             marked.insert(marked.end(), i);
-    }
 }
 
 void LineupDocument::clampChoices(LineupChoices &c) const

@@ -24,6 +24,7 @@ struct PlayerMarks {
 // One player of the roster: the roster line's fields and his marks.
 struct Player {
     QString name, age, skill, pos, el;
+    int ageNumber = 0, skillNumber = 0; // Age and SL as whole numbers
     PlayerMarks marks;
     // The text of a roster grid column (0 "Name" to 8 "Conditionals").
     QString field(int column) const;
@@ -194,7 +195,7 @@ private:
     // A new substitute without a position gets his default one, style "n".
     static void SetDefaultSubPosition(PlayerMarks &m, const QString &rosterPos);
     void clampChoices(LineupChoices &c) const;
-    void rebuildIndex();
+    void rebuildIndex(); // the marked players; the index by name is made anew
     void UpdateLineupTotals(); // the recomputing pass over the marked players
     void updateModified();
 
@@ -202,7 +203,8 @@ private:
     State state;
     ChoiceRanges range;
     Modifiers mods;
-    QHash<QString, int> firstIndex;
+    mutable QHash<QString, int> firstIndex; // made by findPlayer when needed
+    mutable bool indexed = false;
     std::set<int> marked; // players with any mark
     Totals totalsNow;
     Lights lightsNow;

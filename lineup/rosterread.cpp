@@ -23,18 +23,6 @@ QString Player::field(int column) const
     }
 }
 
-namespace {
-
-void setField(Player &p, int column, const QString &text)
-{
-    QString *fields[] = {&p.name, &p.age, &p.skill, &p.pos, &p.el,
-                         &p.marks.play, &p.marks.style, &p.marks.subs, &p.marks.conditionals};
-    if (column >= 0 && column < ColumnCount)
-        *fields[column] = text;
-}
-
-} // namespace
-
 QString LineupDocument::rosterAbbreviation(const QStringList &lines)
 {
     return splitFields(dropLeadingEmpty(lines).first()).value(0);
@@ -66,37 +54,59 @@ LineupDocument::ReadRoster LineupDocument::readRoster(const QStringList &fileLin
             earlier[state.players.at(i).name].append(i);
     std::vector<bool> kept(state.players.size(), false);
     QHash<QString, int> seen;
+    // Ages, skill levels, positions and experience repeat across a squad:
+    // equal short fields share one string.
+    QHash<QStringView, QString> shortFields;
+    auto fieldText = [&shortFields](QStringView field) {
+        if (field.size() > 4)
+            return field.toString();
+        auto it = shortFields.constFind(field);
+        if (it == shortFields.cend()) {
+            QString text = field.toString();
+            it = shortFields.insert(QStringView(text), text); // the key views the kept value
+        }
+        return *it;
+    };
 
     next.players.reserve(lines.size() - 1);
     for (qsizetype r = 1; r < lines.size(); ++r) {
         const QString &line = lines.at(r);
-        QString fields[ColumnCount];
+        Player p;
+        QString *fields[ColumnCount] = {&p.name, &p.age, &p.skill, &p.pos, &p.el,
+                                        &p.marks.play, &p.marks.style, &p.marks.subs, &p.marks.conditionals};
         int count = 0;
         for (qsizetype start = 0; !line.isEmpty() && count < ColumnCount;) {
             const qsizetype comma = line.indexOf(u',', start);
-            fields[count++] = line.mid(start, (comma < 0 ? line.size() : comma) - start);
+            const QStringView field = QStringView(line).mid(start, (comma < 0 ? line.size() : comma) - start);
+            *fields[count] = count == ColName ? field.toString() : fieldText(field);
+            ++count;
             if (comma < 0)
                 break;
             start = comma + 1;
         }
-        Player p;
-        if (sameTeam) {
-            const int n = seen[fields[ColName]]++;
-            const auto it = earlier.constFind(fields[ColName]);
-            if (it != earlier.cend() && n < it->size()) {
-                p.marks = state.players.at(it->at(n)).marks;
-                kept[it->at(n)] = true;
+        if (sameTeam && !earlier.isEmpty()) {
+            if (const auto it = earlier.constFind(p.name); it != earlier.cend()) {
+                const int n = seen[p.name]++;
+                if (n < it->size()) {
+                    PlayerMarks fromFile = p.marks; // a roster line's own mark fields win
+                    p.marks = state.players.at(it->at(n)).marks;
+                    for (int c = ColPlay; c < count; ++c)
+                        *fields[c] = c == ColPlay            ? fromFile.play
+                                     : c == ColStyle         ? fromFile.style
+                                     : c == ColSubs          ? fromFile.subs
+                                                             : fromFile.conditionals;
+                    kept[it->at(n)] = true;
+                }
             }
         }
-        for (int c = 0; c < count; ++c)
-            setField(p, c, fields[c]);
-        checkSkill(p.name, p.skill); // a skill level too large to rate
-        // The candidate lists read Age and SL as whole numbers.
-        for (const QString *number : {&p.age, &p.skill}) {
-            bool ok = false;
-            (void)QStringView(*number).trimmed().toInt(&ok, 10);
-            if (!ok)
-                toWholeNumber(*number); // throws its message
+        // The candidate lists and the ratings read Age and SL as whole numbers.
+        bool ageRead = false, skillRead = false;
+        p.ageNumber = QStringView(p.age).trimmed().toInt(&ageRead, 10);
+        p.skillNumber = QStringView(p.skill).trimmed().toInt(&skillRead, 10);
+        if (!ageRead || !skillRead || p.skillNumber > MaxSkill || p.skillNumber < -MaxSkill) {
+            checkSkill(p.name, p.skill); // a skill level too large to rate
+            toWholeNumber(p.age);        // throws its message
+            toWholeNumber(p.skill);
         }
         next.players.append(std::move(p));
     }

@@ -358,7 +358,7 @@ void RosterSheet::FillPlayerBoxes(bool fullMode)
     for (int i = 0; i < doc.playerCount(); ++i) {
         const lineup::Player &p = doc.player(i);
         takers.append(p.name);
-        switch (candidateFor(toWholeNumber(p.age), toWholeNumber(p.skill), maxAge, minSkill)) {
+        switch (candidateFor(p.ageNumber, p.skillNumber, maxAge, minSkill)) {
         case Candidate::Training: training.append(p.name); break;
         case Candidate::Coaching: coaching.append(p.name); break;
         case Candidate::None: break;

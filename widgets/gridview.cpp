@@ -1,4 +1,5 @@
 #include "widgets/gridview.h"
+#include "widgets/celldelegate.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new CellDelegate(this));
     setDefaultRowHeight(16);
 }
 

@@ -45,8 +45,8 @@ QString TextCells::cell(int col, int row) const
 
 void TextCells::setCell(int col, int row, const QString &t)
 {
-    if (row < 0 || row >= text.size() || col < 0 || col >= columns)
-        return;
+    if (row < 0 || row >= text.size() || col < 0 || col >= columns || text.at(row).at(col) == t)
+        return; // an unchanged cell is not painted again
     text[row][col] = t;
     emit dataChanged(index(row, col), index(row, col), {Qt::DisplayRole});
 }
