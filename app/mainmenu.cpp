@@ -6,6 +6,7 @@
 #include "lineup/lineupdocument.h"
 #include "orders/zipsheet.h"
 #include "widgets/formcontrols.h"
+#include "widgets/pictureonshow.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -118,7 +119,8 @@ void TPelMainForm::buildToolbar(QWidget *body)
         nameControl(b, name);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus); // off the screen: Tab never reaches it
-        b->setIcon(style()->standardIcon(icon));
+        // The style's icons are decoded from pictures: only when shown.
+        onFirstShow(b, [b, icon] { b->setIcon(b->style()->standardIcon(icon)); });
         b->setToolTip(hint);
         b->setGeometry(x, 1, 24, 24);
         connect(b, &QToolButton::clicked, this, [this, handler] { runGuarded([&] { (this->*handler)(); }); });

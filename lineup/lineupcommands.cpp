@@ -50,14 +50,14 @@ PlayerMarks LineupEdit::marks(int index) const
 {
     if (index < 0 || index >= doc.playerCount())
         return PlayerMarks();
-    const auto it = rows.constFind(index);
-    return it != rows.cend() ? *it : doc.player(index).marks;
+    const auto it = rows.find(index);
+    return it != rows.cend() ? it->second : doc.player(index).marks;
 }
 
 void LineupEdit::setMarks(int index, const PlayerMarks &m)
 {
     if (index >= 0 && index < doc.playerCount()) // no such player: nothing to mark
-        rows.insert(index, m);
+        rows.insert_or_assign(index, m);
 }
 
 LineupDocument::CommandGroup::CommandGroup(LineupDocument &doc, const QString &commandText) : stack(doc.stack)
@@ -118,11 +118,11 @@ void LineupDocument::edit(const QString &commandText, const std::function<void(L
     LineupEdit e(*this);
     change(e);
     QVector<RowMarks> before, after;
-    for (auto it = e.rows.cbegin(); it != e.rows.cend(); ++it) {
-        const PlayerMarks &old = state.players.at(it.key()).marks;
-        if (old != it.value()) {
-            before.append({it.key(), old});
-            after.append({it.key(), it.value()});
+    for (const auto &[index, marks] : e.rows) {
+        const PlayerMarks &old = state.players.at(index).marks;
+        if (old != marks) {
+            before.append({index, old});
+            after.append({index, marks});
         }
     }
     clampChoices(e.staged);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -225,7 +226,7 @@ public:
 private:
     friend class LineupDocument;
     const LineupDocument &doc;
-    QHash<int, PlayerMarks> rows;
+    std::map<int, PlayerMarks> rows; // by player index; a command touches few
     LineupChoices staged;
 };
 

@@ -6,6 +6,7 @@ namespace lineup {
 namespace {
 
 const QString EmptyConditional = QString(ConditionalFields - 1, u',');
+const QString EmptyTactic = QString(TacticFields, u','); // an unused tactic's commas
 
 bool isWholeNumber(const QString &text)
 {
@@ -38,14 +39,29 @@ ComposedLineup composeLineup(const LineupOrders &o)
         if (!r.play.isEmpty())
             for (const QString *t : {&r.name, &r.play, &r.style, &r.conditionals})
                 check(*t, [&r] { return QStringLiteral("The line of %1").arg(r.name); });
-    QString team = (o.homeBonus.isEmpty() ? QStringLiteral("3") : o.homeBonus) + u',' + o.strategy;
-    for (qsizetype i = 0; i < MaxTactics; ++i)
-        team += i < o.tactics.size() ? u',' + o.tactics.at(i) : QString(TacticFields, u',');
+    // Each line is built in one string of room enough for a league line.
+    QString team;
+    team.reserve(textfile::MaxLineLength);
+    team += o.homeBonus.isEmpty() ? QStringLiteral("3") : o.homeBonus;
+    team += u',';
+    team += o.strategy;
+    for (qsizetype i = 0; i < MaxTactics; ++i) {
+        if (i < o.tactics.size()) {
+            team += u',';
+            team += o.tactics.at(i);
+        } else {
+            team += EmptyTactic;
+        }
+    }
 
     QString coaching;
+    coaching.reserve(textfile::MaxLineLength);
     for (const QStringList *list : {&o.coaching, &o.training})
-        for (int i = 0; i < 4; ++i)
-            coaching += list->value(i) + u',';
+        for (int i = 0; i < 4; ++i) {
+            if (i < list->size())
+                coaching += list->at(i);
+            coaching += u',';
+        }
     coaching += o.penaltyTaker;
 
     QStringList starters;
@@ -53,8 +69,16 @@ ComposedLineup composeLineup(const LineupOrders &o)
     for (const PlayerRow &r : o.rows) {
         if (r.play.isEmpty())
             continue;
-        const QString line = r.play + u',' + r.name + u',' + r.style + u','
-                             + (r.conditionals.isEmpty() ? EmptyConditional : r.conditionals);
+        const QString &conditionals = r.conditionals.isEmpty() ? EmptyConditional : r.conditionals;
+        QString line;
+        line.reserve(r.play.size() + r.name.size() + r.style.size() + conditionals.size() + 3);
+        line += r.play;
+        line += u',';
+        line += r.name;
+        line += u',';
+        line += r.style;
+        line += u',';
+        line += conditionals;
         if (r.subs.isEmpty()) {
             starters.append(line);
             continue;

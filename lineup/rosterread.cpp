@@ -7,6 +7,29 @@ namespace lineup {
 
 using namespace roster;
 
+namespace {
+
+// A whole number as QString::toInt reads it, after trimming; plain digits
+// with an optional sign are read here, anything else by Qt.
+int wholeNumber(QStringView text, bool *ok)
+{
+    const QStringView t = text.trimmed();
+    qsizetype i = !t.isEmpty() && (t.front() == u'-' || t.front() == u'+') ? 1 : 0;
+    if (t.size() - i < 1 || t.size() - i > 9)
+        return t.toInt(ok, 10);
+    int value = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return t.toInt(ok, 10);
+        value = value * 10 + (c - u'0');
+    }
+    *ok = true;
+    return t.front() == u'-' ? -value : value;
+}
+
+} // namespace
+
 QString Player::field(int column) const
 {
     switch (column) {
@@ -55,16 +78,17 @@ LineupDocument::ReadRoster LineupDocument::readRoster(const QStringList &fileLin
     std::vector<bool> kept(state.players.size(), false);
     QHash<QString, int> seen;
     // Ages, skill levels, positions and experience repeat across a squad:
-    // equal short fields share one string.
-    QHash<QStringView, QString> shortFields;
+    // equal short fields share one string, found by their characters.
+    QHash<quint64, QString> shortFields;
     auto fieldText = [&shortFields](QStringView field) {
-        if (field.size() > 4)
+        if (field.size() > 3)
             return field.toString();
-        auto it = shortFields.constFind(field);
-        if (it == shortFields.cend()) {
-            QString text = field.toString();
-            it = shortFields.insert(QStringView(text), text); // the key views the kept value
-        }
+        quint64 key = quint64(field.size());
+        for (QChar c : field)
+            key = key << 16 | c.unicode();
+        auto it = shortFields.constFind(key);
+        if (it == shortFields.cend())
+            it = shortFields.insert(key, field.toString());
         return *it;
     };
 
@@ -101,8 +125,8 @@ LineupDocument::ReadRoster LineupDocument::readRoster(const QStringList &fileLin
         }
         // The candidate lists and the ratings read Age and SL as whole numbers.
         bool ageRead = false, skillRead = false;
-        p.ageNumber = QStringView(p.age).trimmed().toInt(&ageRead, 10);
-        p.skillNumber = QStringView(p.skill).trimmed().toInt(&skillRead, 10);
+        p.ageNumber = wholeNumber(p.age, &ageRead);
+        p.skillNumber = wholeNumber(p.skill, &skillRead);
         if (!ageRead || !skillRead || p.skillNumber > MaxSkill || p.skillNumber < -MaxSkill) {
             checkSkill(p.name, p.skill); // a skill level too large to rate
             toWholeNumber(p.age);        // throws its message

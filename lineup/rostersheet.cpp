@@ -355,9 +355,11 @@ void RosterSheet::FillPlayerBoxes(bool fullMode)
     const int minSkill = shared.settings->readInteger("CoachFilt", "MinSkill", DefaultMinSkill);
     const int maxAge = shared.settings->readInteger("CoachFilt", "MaxAge", DefaultMaxAge);
     QStringList coaching{QStringLiteral("OTF"), QStringLiteral("SET")}, training, takers;
+    takers.reserve(doc.playerCount());
     for (int i = 0; i < doc.playerCount(); ++i) {
         const lineup::Player &p = doc.player(i);
-        takers.append(p.name);
+        if (fullMode)
+            takers.append(p.name);
         switch (candidateFor(p.ageNumber, p.skillNumber, maxAge, minSkill)) {
         case Candidate::Training: training.append(p.name); break;
         case Candidate::Coaching: coaching.append(p.name); break;

@@ -1,4 +1,5 @@
 #include "widgets/formcontrols.h"
+#include "widgets/celldelegate.h"
 #include "widgets/fonts.h"
 #include "widgets/keyguard.h"
 
@@ -38,6 +39,7 @@ QLabel *addTitle(const QString &text, QWidget *sheet)
 QListWidget *addListBox(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
     auto *list = new QListWidget(parent);
+    list->setItemDelegate(new CellDelegate(list));
     nameControl(list, name);
     list->setGeometry(x, y, w, h);
     return list;

@@ -19,7 +19,13 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
-    setItemDelegate(new CellDelegate(this));
+    // The cells draw the grid lines, in the colour the table would.
+    auto *cells = new CellDelegate(this);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    cells->setGridLines(QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))));
+    setShowGrid(false);
+    setItemDelegate(cells);
     setDefaultRowHeight(16);
 }
 

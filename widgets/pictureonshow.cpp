@@ -6,27 +6,35 @@
 
 namespace {
 
-class PictureOnShow : public QObject {
+class FirstShow : public QObject {
 public:
-    PictureOnShow(QLabel *label, const QString &path) : QObject(label), path(path) { label->installEventFilter(this); }
+    FirstShow(QWidget *widget, std::function<void()> step) : QObject(widget), step(std::move(step))
+    {
+        widget->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show) {
-            static_cast<QLabel *>(watched)->setPixmap(QPixmap(path));
             watched->removeEventFilter(this);
+            step();
             deleteLater();
         }
         return false;
     }
 
 private:
-    QString path;
+    std::function<void()> step;
 };
 
 } // namespace
 
+void onFirstShow(QWidget *widget, std::function<void()> step)
+{
+    new FirstShow(widget, std::move(step));
+}
+
 void setPictureOnShow(QLabel *label, const QString &path)
 {
-    new PictureOnShow(label, path);
+    onFirstShow(label, [label, path] { label->setPixmap(QPixmap(path)); });
 }
