@@ -13,6 +13,7 @@
 #include "widgets/fonts.h"
 #include "widgets/formcontrols.h"
 #include "widgets/keyguard.h"
+#include "widgets/wincolour.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,7 +143,7 @@ void TPelMainForm::buildSheets(QWidget *body)
     MainPageControl->addTab(pressSheet, QStringLiteral("Press Statement"));
     MainPageControl->addTab(zipSheet, QStringLiteral("Zip Orders"));
     for (int i = 0; i < MainPageControl->count(); ++i)
-        MainPageControl->widget(i)->setAutoFillBackground(true); // in the window's colour
+        paintsOwnBackground(MainPageControl->widget(i)); // in the window's colour
     connect(MainPageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (!programSwitch)
             runGuarded([&] { MainPageControlChange(index); });

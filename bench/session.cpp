@@ -45,7 +45,18 @@ Session::Session(int players, const QByteArray &ini)
 
 QAbstractItemView *Session::grid()
 {
-    return window().findChild<QAbstractItemView *>(QStringLiteral("RosterStringGrid"));
+    if (!gridFound)
+        gridFound = window().findChild<QAbstractItemView *>(QStringLiteral("RosterStringGrid"));
+    return gridFound;
+}
+
+QAction *Session::entry(const char *popup, const QString &submenu, const QString &text)
+{
+    const QString key = QString::fromLatin1(popup) + u'/' + submenu + u'/' + text;
+    QPointer<QAction> &found = entriesFound[key];
+    if (!found)
+        found = popupEntry(&window(), popup, submenu, text);
+    return found;
 }
 
 QString Session::label(const char *name)
@@ -58,9 +69,9 @@ QComboBox *Session::box(const char *name)
     return window().findChild<QComboBox *>(QString::fromLatin1(name));
 }
 
-QString Session::cell(int row, const QString &column)
+QString Session::cell(int row, const QString &header)
 {
-    return grid()->model()->index(row, columnOf(grid(), column)).data().toString();
+    return grid()->model()->index(row, column(header)).data().toString();
 }
 
 void Session::freshWindow()
@@ -113,18 +124,27 @@ void Session::findRows()
 
 void Session::mark(int row, const QString &position, const QString &style)
 {
-    clickCell(grid(), row, columnOf(grid(), QStringLiteral("Play")));
-    if (QAction *a = popupEntry(&window(), "PlayPopup", position, style))
+    clickCell(grid(), row, column(QStringLiteral("Play")));
+    if (QAction *a = entry("PlayPopup", position, style))
         a->trigger();
     closePopups();
 }
 
 void Session::markSubstitute(int row, int k)
 {
-    clickCell(grid(), row, columnOf(grid(), QStringLiteral("Subs")));
-    if (QAction *a = popupEntry(&window(), "SubPopup", QString(), QStringLiteral("S %1").arg(k)))
+    clickCell(grid(), row, column(QStringLiteral("Subs")));
+    if (QAction *a = entry("SubPopup", QString(), QStringLiteral("S %1").arg(k)))
         a->trigger();
     closePopups();
+}
+
+int Session::column(const QString &header)
+{
+    // The grid's columns are the same in every window.
+    auto it = columnsFound.constFind(header);
+    if (it == columnsFound.cend())
+        it = columnsFound.insert(header, columnOf(grid(), header));
+    return *it;
 }
 
 void Session::buildLineup()

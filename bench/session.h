@@ -5,8 +5,11 @@
 #include "bench/rosters.h"
 #include "support/fixture.h"
 
+#include <QAction>
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -32,7 +35,8 @@ public:
     QAbstractItemView *grid();
     QString label(const char *name);
     QComboBox *box(const char *name);
-    QString cell(int row, const QString &column);
+    QString cell(int row, const QString &header);
+    int column(const QString &header); // a roster grid column by its header
 
     // A new window, shown and painted, with nothing queued for the prompts.
     void freshWindow();
@@ -62,6 +66,14 @@ public:
     QString roster, opponent, lineup;
     QStringList chosen; // sixteen players spread over the squad
     QList<int> rows;
+
+private:
+    // Controls found once per window, so that a timed command does not
+    // include the benchmark's own search of the window's widgets.
+    QAction *entry(const char *popup, const QString &submenu, const QString &text);
+    QPointer<QAbstractItemView> gridFound;
+    QHash<QString, QPointer<QAction>> entriesFound;
+    QHash<QString, int> columnsFound;
 };
 
 } // namespace bench

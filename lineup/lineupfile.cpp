@@ -185,13 +185,23 @@ QStringList viewerTeamInformation(const QStringList &lines, const QString &homeB
 
 QString viewerPlayerText(const QString &line)
 {
+    // The fields apart by one space each, six more after the third.
+    static const QString wider(6, u' ');
     QString text;
-    const QStringList fields = line.split(u',');
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        text += fields.at(i) + u' ';
-        if (i == 2)
-            text += QString(6, u' ');
+    text.reserve(line.size() + wider.size() + 1);
+    int field = 0;
+    for (const QChar c : line) {
+        if (c != u',') {
+            text += c;
+            continue;
+        }
+        text += u' ';
+        if (field++ == 2)
+            text += wider;
     }
+    text += u' ';
+    if (field == 2)
+        text += wider;
     return text;
 }
 

@@ -95,6 +95,9 @@ void RosterSheet::buildOptions()
     LUOptionsGroupBox = new QGroupBox(QStringLiteral("Lineup Options"), this);
     nameControl(LUOptionsGroupBox, "LUOptionsGroupBox");
     LUOptionsGroupBox->setGeometry(524, 0, 240, 266);
+    // Its boxes change at every roster load: it paints its own area, and
+    // the sheet and the page frame below it stay as they are.
+    LUOptionsGroupBox->setAutoFillBackground(true);
     QWidget *g = LUOptionsGroupBox;
     addLabel(QStringLiteral("Session"), g, 8, 22, -1);
     SessionNoComboBox = dropDown(g, "SessionNoComboBox", 78, 18, 40);

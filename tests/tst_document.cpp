@@ -131,6 +131,37 @@ private slots:
         QCOMPARE(doc.playerCount(), 4);
     }
 
+    // Age and SL are read as QString::toInt reads them, and SL within the
+    // rated range; anything else refuses the roster with the field's text.
+    void wholeNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *t : {"7", " 12 ", "+5", "-3", "007", "-0", "123456789", "2147483647", "2147483648",
+                              "-2147483648", "99999", "100000", "-99999", "-100000", "1 2", "-", "+", "", "4a",
+                              "0x1F", "1e3", "\xd9\xa3", "\xef\xbc\x97", "\t9"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void wholeNumbers()
+    {
+        QFETCH(QString, text);
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok, 10);
+        for (const bool skill : {false, true}) {
+            LineupDocument doc;
+            const QString line = skill ? "A,20," + text + ",GK,1" : "A," + text + ",20,GK,1";
+            const bool accepted = ok && (!skill || (value >= -99999 && value <= 99999));
+            try {
+                doc.loadRoster(QStringList{"XYZ,Z,R", line});
+                QVERIFY2(accepted, qPrintable(line));
+                QCOMPARE(skill ? doc.player(0).skillNumber : doc.player(0).ageNumber, value);
+            } catch (const PelError &e) {
+                QVERIFY2(!accepted, qPrintable(line + ": " + e.message()));
+                if (!ok && !skill) // a skill level of digits only is "too large to rate"
+                    QCOMPARE(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+            }
+        }
+    }
+
     void teamLineWithFewerFieldsKeepsTheRest()
     {
         LineupDocument doc;

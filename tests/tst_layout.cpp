@@ -559,6 +559,45 @@ private slots:
         }
     }
 
+    // The grid's cells paint their own background, their text clipped
+    // inside the cell, and the grid lines at their right and bottom edges in
+    // the table's grid colour.
+    void gridCellsPainted()
+    {
+        Fixture fx;
+        TPelMainForm &w = fx.start();
+        w.show();
+        QCoreApplication::processEvents();
+        fx.openRoster("ABC.ros", "ABC,Athletic Borough,J. Smith\r\n"
+                                 "Bartholomew-Featherstonehaugh Smythe-Whittingham,2,34,GK,5\r\nJones,3,20,DF,1\r\n");
+        QCoreApplication::processEvents();
+        GridView *grid = ctl<GridView>(w, "RosterStringGrid");
+        const QImage shot = grid->viewport()->grab().toImage();
+        const qreal scale = shot.devicePixelRatio();
+        auto pixel = [&](int x, int y) { return shot.pixelColor(int(x * scale), int(y * scale)); };
+        QStyleOptionViewItem option;
+        const QColor line = QColor::fromRgba(QRgb(grid->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, grid)));
+        const QAbstractItemModel *m = grid->model();
+        // Name and Play cells of both players: the long name is clipped
+        // before the line, the empty Play cell is its background alone.
+        for (int row : {1, 2})
+            for (int col : {0, 5}) {
+                const QRect cell = grid->visualRect(m->index(row, col));
+                const QString where = QStringLiteral("cell %1,%2").arg(col).arg(row);
+                QVERIFY2(pixel(cell.right(), cell.center().y()) == line, qPrintable(where + ": right line"));
+                QVERIFY2(pixel(cell.center().x(), cell.bottom()) == line, qPrintable(where + ": bottom line"));
+                const QColor back = m->index(row, col).data(Qt::BackgroundRole).value<QColor>();
+                int inked = 0;
+                for (int y = cell.top(); y < cell.bottom(); ++y)
+                    for (int x = cell.left(); x < cell.right(); ++x)
+                        inked += pixel(x, y) != back;
+                if (col == 0)
+                    QVERIFY2(inked > 10, qPrintable(where + ": no text"));
+                else
+                    QVERIFY2(inked == 0, qPrintable(where + QStringLiteral(": %1 pixels off its background").arg(inked)));
+            }
+    }
+
     void windowCentredAfterItsPreset_data()
     {
         QTest::addColumn<QByteArray>("ini");

@@ -13,6 +13,17 @@
 
 namespace {
 
+// Counts the paints a widget receives.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        count += e->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
 const QByteArray MarkedRoster = markedRoster();
 
 const QString KeeperOrders = "Adams,,T,>=,45,D,a,,,,,,,,,,,,,,,,,,,"; // 26 fields
@@ -329,6 +340,30 @@ private slots:
         QCOMPARE(ctl<GridView>(w, "RosterStringGrid")->rows(), 18);
         QCOMPARE(ctl<GridView>(w, "RosterStringGrid")->cell(8, 1), KeeperOrders);
         QCOMPARE(ctl<QComboBox>(w, "MatchNoComboBox")->currentText(), QString("3"));
+    }
+
+    // Save & View brings the viewer in one repaint: the sheet leaving and
+    // the sheet coming do not each paint it.
+    void viewerPaintedOnce()
+    {
+        Fixture fx;
+        TPelMainForm &w = fx.start();
+        prepareFullLineup(fx);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto settle = [] {
+            for (int i = 0; i < 10; ++i) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+        };
+        settle();
+        QWidget *viewer = ctl<QWidget>(w, "LineupSheet");
+        PaintCount paints(viewer);
+        ctl<QAction>(w, "SaveView1")->trigger();
+        settle();
+        QCOMPARE(ctl<QTabWidget>(w, "MainPageControl")->currentWidget(), viewer);
+        QCOMPARE(paints.count, 1);
     }
 
     void viewer()

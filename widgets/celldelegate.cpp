@@ -6,15 +6,21 @@
 
 namespace {
 // Enough for every cell of a tall grid and a few screens of scrolling.
-constexpr qsizetype MaxLayouts = 4096;
+constexpr qsizetype MaxKept = 4096;
 } // namespace
+
+void CellDelegate::keepFor(const QFont &font) const
+{
+    if (font != keptFont || layouts.size() >= MaxKept || sizes.size() >= MaxKept) {
+        layouts.clear();
+        sizes.clear();
+        keptFont = font;
+    }
+}
 
 const QStaticText &CellDelegate::laidOut(const QString &text, const QFont &font) const
 {
-    if (font != layoutFont || layouts.size() >= MaxLayouts) {
-        layouts.clear();
-        layoutFont = font;
-    }
+    keepFor(font);
     auto it = layouts.find(text);
     if (it == layouts.end()) {
         QStaticText laid(text);
@@ -23,6 +29,19 @@ const QStaticText &CellDelegate::laidOut(const QString &text, const QFont &font)
         laid.prepare(QTransform(), font);
         it = layouts.insert(text, laid);
     }
+    return *it;
+}
+
+QSize CellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (index.data(Qt::CheckStateRole).isValid() || index.data(Qt::DecorationRole).isValid()
+        || index.data(Qt::SizeHintRole).isValid())
+        return QStyledItemDelegate::sizeHint(option, index);
+    keepFor(option.font);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    auto it = sizes.find(text);
+    if (it == sizes.end())
+        it = sizes.insert(text, QStyledItemDelegate::sizeHint(option, index));
     return *it;
 }
 

@@ -15,6 +15,9 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // QStyledItemDelegate's size, kept for each text: a list laid out again
+    // with the same texts measures none of them again.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // Grid lines drawn by the cells themselves, one pixel at each cell's
     // right and bottom edge, in place of the table's own (which the raster
@@ -23,7 +26,9 @@ public:
 
 private:
     const QStaticText &laidOut(const QString &text, const QFont &font) const;
+    void keepFor(const QFont &font) const; // drops what was kept for another font
     mutable QHash<QString, QStaticText> layouts;
-    mutable QFont layoutFont;
+    mutable QHash<QString, QSize> sizes;
+    mutable QFont keptFont;
     QColor gridColour; // invalid: no grid lines
 };

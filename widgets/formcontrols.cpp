@@ -2,6 +2,7 @@
 #include "widgets/celldelegate.h"
 #include "widgets/fonts.h"
 #include "widgets/keyguard.h"
+#include "widgets/pictureonshow.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -135,27 +136,9 @@ void centreOnScreen(QWidget *window, const QSize &outer)
     window->move(free.x() + (free.width() - outer.width()) / 2, free.y() + (free.height() - outer.height()) / 2);
 }
 
-namespace {
-
-// Centres a window again when it is first shown, its frame known by then.
-class CentreAtShow : public QObject {
-public:
-    explicit CentreAtShow(QWidget *window) : QObject(window) { window->installEventFilter(this); }
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto *window = static_cast<QWidget *>(object);
-            centreOnScreen(window, window->frameGeometry().size());
-            deleteLater();
-        }
-        return false;
-    }
-};
-
-} // namespace
-
 void centreOnScreen(QWidget *window)
 {
     centreOnScreen(window, window->frameGeometry().size());
-    new CentreAtShow(window);
+    // Again when first shown, its frame known by then.
+    onFirstShow(window, [window] { centreOnScreen(window, window->frameGeometry().size()); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <QStaticText>
 
 // A name on a picture, drawn on a dark plate just large enough for the
 // text so that it reads whatever lies beneath; nothing when empty.
@@ -11,4 +12,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+
+private:
+    // The text last drawn, laid out once with its size: a repaint of the
+    // same name measures and shapes nothing.
+    QString laidText;
+    QFont laidFont;
+    QStaticText laid;
+    QSize textSize;
 };

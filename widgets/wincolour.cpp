@@ -1,6 +1,8 @@
 #include "widgets/wincolour.h"
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QWidget>
 #include <cmath>
 
@@ -68,6 +70,30 @@ void setBackground(QWidget *widget, const QColor &colour)
     pal.setColor(QPalette::WindowText, readableTextColour(colour));
     widget->setPalette(pal);
     widget->setAutoFillBackground(true);
+}
+
+namespace {
+
+class OwnBackground : public QObject {
+public:
+    explicit OwnBackground(QWidget *page) : QObject(page) { page->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *page = static_cast<QWidget *>(watched);
+            QPainter painter(page);
+            painter.fillRect(static_cast<QPaintEvent *>(event)->rect(), page->palette().brush(page->backgroundRole()));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void paintsOwnBackground(QWidget *page)
+{
+    page->setAutoFillBackground(false);
+    new OwnBackground(page);
 }
 
 void setButtonColour(QWidget *button, const QColor &colour)

@@ -22,6 +22,11 @@ QColor readableShade(const QColor &colour, const QColor &background);
 // text readable on it.
 class QWidget;
 void setBackground(QWidget *widget, const QColor &colour);
+// A page paints its background in its palette's window colour as the first
+// step of each paint, without counting as opaque: the window repaints a page
+// it switches to once, where an opaque page would be painted on its own and
+// again with the region its predecessor left.
+void paintsOwnBackground(QWidget *page);
 // A button face in the colour, its caption readable on it.
 void setButtonColour(QWidget *button, const QColor &colour);
 // A box, list or grid that takes its parent's colour: its field and
