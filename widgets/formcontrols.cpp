@@ -33,8 +33,12 @@ QLabel *addLabel(const QString &text, QWidget *parent, int x, int y, int w, int 
 
 QLabel *addTitle(const QString &text, QWidget *sheet)
 {
-    const QFont title = titleFont();
-    return addLabel(text, sheet, 12, 8, -1, -1, &title);
+    // Sized to its text when its sheet is first shown: start-up loads no
+    // title font for sheets the manager has not opened.
+    QLabel *l = addLabel(text, sheet, 12, 8);
+    l->setFont(titleFont());
+    onFirstShow(l, [l] { l->adjustSize(); });
+    return l;
 }
 
 QListWidget *addListBox(QWidget *parent, const char *name, int x, int y, int w, int h)
