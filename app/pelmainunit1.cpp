@@ -13,6 +13,7 @@
 #include "widgets/fonts.h"
 #include "widgets/formcontrols.h"
 #include "widgets/keyguard.h"
+#include "widgets/pagecontrol.h"
 #include "widgets/wincolour.h"
 
 #include <QAction>
@@ -122,16 +123,10 @@ void TPelMainForm::buildSheets(QWidget *body)
     infoPanel = new InfoPanel(*doc, body);
     validPanel = new CheckerPanel(*doc, body);
 
-    MainPageControl = new QTabWidget(body);
+    MainPageControl = new PageControl(body);
     nameControl(MainPageControl, "MainPageControl");
     MainPageControl->setGeometry(4, 45, 772, 500);
     MainPageControl->setTabPosition(QTabWidget::South);
-    // The style sheet reaches the tabs only: the sheets keep the window's colours.
-    MainPageControl->tabBar()->setStyleSheet(
-        "QTabBar::tab { height: 25px; padding: 0 6px; color: white; background: #3a5a8a; }"
-        "QTabBar::tab:selected { background: #1f3d6b; }"
-        "QTabBar::tab:hover { background: #5c85c4; }");
-    MainPageControl->tabBar()->setElideMode(Qt::ElideNone);
     rosterSheet = new RosterSheet(*doc, shared);
     viewerSheet = new ViewerSheet;
     zipSheet = new ZipSheet(*doc, shared);
