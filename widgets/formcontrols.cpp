@@ -129,6 +129,7 @@ void showEntries(QListWidget *list, const QStringList &texts)
         return;
     list->clear();
     list->addItems(texts);
+    list->doItemsLayout(); // now, not after the next paint: one paint shows the entries
 }
 
 void centreOnScreen(QWidget *window, const QSize &outer)

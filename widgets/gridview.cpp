@@ -1,6 +1,7 @@
 #include "widgets/gridview.h"
 #include "widgets/celldelegate.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
@@ -32,6 +33,13 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
 void GridView::setModel(QAbstractItemModel *m)
 {
     QTableView::setModel(m);
+    // A new set of rows is laid out at once, scroll bars included, not after
+    // the next paint: else the grid is painted once at the old width and
+    // again when its scroll bar appears.
+    connect(m, &QAbstractItemModel::modelReset, this, [this] {
+        doItemsLayout();
+        QCoreApplication::sendPostedEvents(this); // the scroll bars shown or hidden
+    });
     connect(m, &QAbstractItemModel::modelReset, this, &GridView::keepSelection);
     connect(m, &QAbstractItemModel::rowsRemoved, this, &GridView::keepSelection);
     // The first player cell starts selected.
