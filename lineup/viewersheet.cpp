@@ -84,28 +84,32 @@ ViewerSheet::ViewerSheet(QWidget *parent) : QWidget(parent)
 
 void ViewerSheet::showLineup(const QStringList &lines, const QString &homeBonusShown)
 {
-    TeamInfListBox->clear();
-    TeamInfListBox->addItems(lineup::viewerTeamInformation(lines, homeBonusShown));
-    StartersListBox->clear();
-    SubsListBox->clear();
-    for (QLabel *l : pitchLabels)
-        l->clear();
+    // What is shown already (the same file saved and viewed again) is left
+    // as it is: nothing is laid out or painted again.
+    showEntries(TeamInfListBox, lineup::viewerTeamInformation(lines, homeBonusShown));
+    QStringList starters, substitutes;
+    QString names[20];
     // Pitch labels: GK 0, SW 1, DF 2-6, MF 7-11, WG 12-15, FW 16-19.
     struct Slots { const char *code; int first, count, used; };
     Slots pitch[] = {{"DF", 2, 5, 0}, {"MF", 7, 5, 0}, {"WG", 12, 4, 0}, {"FW", 16, 4, 0}};
     for (int l = 2; l < 13; ++l) {
-        StartersListBox->addItem(lineup::viewerPlayerText(lines.at(l)));
+        starters.append(lineup::viewerPlayerText(lines.at(l)));
         const QStringList f = lineup::fieldsOf(lines.at(l), 2);
         if (f.at(0) == QLatin1String("GK"))
-            pitchLabels[0]->setText(f.at(1));
+            names[0] = f.at(1);
         else if (f.at(0) == QLatin1String("SW"))
-            pitchLabels[1]->setText(f.at(1));
+            names[1] = f.at(1);
         for (Slots &s : pitch)
             if (f.at(0) == QLatin1String(s.code) && s.used < s.count)
-                pitchLabels[s.first + s.used++]->setText(f.at(1));
+                names[s.first + s.used++] = f.at(1);
     }
     for (int l = 13; l < 18; ++l)
-        SubsListBox->addItem(QStringLiteral("S%1: ").arg(l - 12) + lineup::viewerPlayerText(lines.at(l)));
+        substitutes.append(QStringLiteral("S%1: ").arg(l - 12) + lineup::viewerPlayerText(lines.at(l)));
+    showEntries(StartersListBox, starters);
+    showEntries(SubsListBox, substitutes);
+    for (int i = 0; i < 20; ++i)
+        if (pitchLabels[i]->text() != names[i])
+            pitchLabels[i]->setText(names[i]);
 }
 
 void ViewerSheet::arrange(int pageHeight, int listWidth, int pitchLeft, int pitchWidth)
