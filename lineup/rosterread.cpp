@@ -2,6 +2,8 @@
 #include "app/pelerror.h"
 #include "roster/rosterfile.h"
 
+#include <array>
+
 // Reading a roster file into the line-up document's state.
 namespace lineup {
 
@@ -78,18 +80,31 @@ LineupDocument::ReadRoster LineupDocument::readRoster(const QStringList &fileLin
     std::vector<bool> kept(state.players.size(), false);
     QHash<QString, int> seen;
     // Ages, skill levels, positions and experience repeat across a squad:
-    // equal short fields share one string, found by their characters.
-    QHash<quint64, QString> shortFields;
+    // equal short fields share one string, found by their characters in a
+    // small table (a field that finds no room there gets a string of its own).
+    struct Shared {
+        quint64 key = 0; // 0: free
+        QString text;
+    };
+    constexpr int SharedBits = 9;
+    std::array<Shared, 1 << SharedBits> shortFields;
     auto fieldText = [&shortFields](QStringView field) {
         if (field.size() > 3)
             return field.toString();
-        quint64 key = quint64(field.size());
+        quint64 key = quint64(field.size()) + 1;
         for (QChar c : field)
             key = key << 16 | c.unicode();
-        auto it = shortFields.constFind(key);
-        if (it == shortFields.cend())
-            it = shortFields.insert(key, field.toString());
-        return *it;
+        for (quint64 at = (key * 0x9E3779B97F4A7C15ull) >> (64 - SharedBits), probes = 0; probes < 16; ++probes) {
+            Shared &slot = shortFields[(at + probes) & ((1 << SharedBits) - 1)];
+            if (slot.key == key)
+                return slot.text;
+            if (slot.key == 0) {
+                slot.key = key;
+                slot.text = field.toString();
+                return slot.text;
+            }
+        }
+        return field.toString();
     };
 
     next.players.reserve(lines.size() - 1);
@@ -98,15 +113,17 @@ LineupDocument::ReadRoster LineupDocument::readRoster(const QStringList &fileLin
         Player p;
         QString *fields[ColumnCount] = {&p.name, &p.age, &p.skill, &p.pos, &p.el,
                                         &p.marks.play, &p.marks.style, &p.marks.subs, &p.marks.conditionals};
+        // The fields up to each comma; the ninth ends at a comma too.
         int count = 0;
-        for (qsizetype start = 0; !line.isEmpty() && count < ColumnCount;) {
-            const qsizetype comma = line.indexOf(u',', start);
-            const QStringView field = QStringView(line).mid(start, (comma < 0 ? line.size() : comma) - start);
+        const QChar *chars = line.constData();
+        const qsizetype length = line.size();
+        for (qsizetype i = 0, start = 0; length > 0 && count < ColumnCount && i <= length; ++i) {
+            if (i < length && chars[i] != u',')
+                continue;
+            const QStringView field(chars + start, i - start);
             *fields[count] = count == ColName ? field.toString() : fieldText(field);
             ++count;
-            if (comma < 0)
-                break;
-            start = comma + 1;
+            start = i + 1;
         }
         if (sameTeam && !earlier.isEmpty()) {
             if (const auto it = earlier.constFind(p.name); it != earlier.cend()) {

@@ -129,7 +129,8 @@ void showEntries(QListWidget *list, const QStringList &texts)
         return;
     list->clear();
     list->addItems(texts);
-    list->doItemsLayout(); // now, not after the next paint: one paint shows the entries
+    if (list->isVisible())
+        list->doItemsLayout(); // now, not after the next paint: one paint shows the entries
 }
 
 void centreOnScreen(QWidget *window, const QSize &outer)
