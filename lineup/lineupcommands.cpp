@@ -93,8 +93,17 @@ void LineupDocument::swapState(State &other)
 void LineupDocument::applyMarks(const QVector<RowMarks> &rows, const LineupChoices *choices)
 {
     int first = -1, last = -1;
+    int firstField = 4, lastField = -1; // 0 "Play" to 3 "Conditionals"
     for (const RowMarks &r : rows) {
-        state.players[r.index].marks = r.marks;
+        PlayerMarks &now = state.players[r.index].marks;
+        const bool differs[4] = {now.play != r.marks.play, now.style != r.marks.style, now.subs != r.marks.subs,
+                                 now.conditionals != r.marks.conditionals};
+        for (int f = 0; f < 4; ++f)
+            if (differs[f]) {
+                firstField = std::min(firstField, f);
+                lastField = std::max(lastField, f);
+            }
+        now = r.marks;
         if (r.marks.isEmpty())
             marked.erase(r.index);
         else
@@ -102,8 +111,8 @@ void LineupDocument::applyMarks(const QVector<RowMarks> &rows, const LineupChoic
         first = first < 0 ? r.index : std::min(first, r.index);
         last = std::max(last, r.index);
     }
-    if (first >= 0)
-        emit marksChanged(first, last);
+    if (first >= 0 && lastField >= 0)
+        emit marksChanged(first, last, firstField, lastField);
     if (choices) {
         state.choices = *choices;
         clampChoices(state.choices);

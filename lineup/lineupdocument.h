@@ -185,7 +185,9 @@ public:
 signals:
     void rosterAboutToBeReset();
     void rosterReset();                  // new players, team line and choices
-    void marksChanged(int first, int last); // player indexes
+    // Player indexes, and the marks that changed: 0 "Play", 1 "Style",
+    // 2 "Subs", 3 "Conditionals".
+    void marksChanged(int first, int last, int firstMark, int lastMark);
     void choicesChanged();
     void totalsChanged();
     void modifiedChanged(bool modified);

@@ -8,8 +8,9 @@ RosterModel::RosterModel(const lineup::LineupDocument &document, QObject *parent
 {
     connect(&doc, &lineup::LineupDocument::rosterAboutToBeReset, this, [this] { beginResetModel(); });
     connect(&doc, &lineup::LineupDocument::rosterReset, this, [this] { endResetModel(); });
-    connect(&doc, &lineup::LineupDocument::marksChanged, this, [this](int first, int last) {
-        emit dataChanged(index(first + 1, roster::ColPlay), index(last + 1, roster::ColConditionals),
+    connect(&doc, &lineup::LineupDocument::marksChanged, this, [this](int first, int last, int firstMark, int lastMark) {
+        // Only the cells of the marks that changed are painted again.
+        emit dataChanged(index(first + 1, roster::ColPlay + firstMark), index(last + 1, roster::ColPlay + lastMark),
                          {Qt::DisplayRole});
     });
 }

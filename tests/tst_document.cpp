@@ -282,9 +282,11 @@ private slots:
         QSignalSpy spy(&doc, &LineupDocument::marksChanged);
         doc.choosePosition(2, "FW", "a", "FW [a]ggressive");
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.first(), QVariantList({2, 2}));
+        QCOMPARE(spy.first(), QVariantList({2, 2, 0, 1})); // Play and Style
+        doc.setConditionals(0, "x");
+        QCOMPARE(spy.last(), QVariantList({0, 0, 3, 3})); // Conditionals alone
         doc.newLineup(false);
-        QCOMPARE(spy.last(), QVariantList({0, 2})); // the marked rows only
+        QCOMPARE(spy.last(), QVariantList({0, 2, 0, 3})); // the marked rows only, every mark
     }
 
     void modifiedUntilSavedOrUndone()
