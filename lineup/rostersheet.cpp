@@ -63,6 +63,9 @@ RosterSheet::RosterSheet(LineupDocument &document, SharedState &state, QWidget *
     RosterStringGrid->setModel(model);
     RosterStringGrid->setGeometry(0, 0, 518, 439);
     RosterStringGrid->setFont(programFont(12));
+    // The scroll bar's place is kept whatever the roster's length: a roster
+    // load never widens or narrows the grid, which would repaint the sheet.
+    RosterStringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int c = 0; c < ColumnCount; ++c) {
         RosterStringGrid->setColumnWidth(c, columnWidth(c));
         RosterStringGrid->widenToText(c); // "Style" and "Subs" need more than 30 pixels
