@@ -129,13 +129,12 @@ LineupDocument::ReadRoster LineupDocument::readRoster(const QStringList &fileLin
             if (const auto it = earlier.constFind(p.name); it != earlier.cend()) {
                 const int n = seen[p.name]++;
                 if (n < it->size()) {
-                    PlayerMarks fromFile = p.marks; // a roster line's own mark fields win
-                    p.marks = state.players.at(it->at(n)).marks;
+                    // The earlier marks, where the roster line itself names none.
+                    PlayerMarks carried = state.players.at(it->at(n)).marks;
+                    QString *into[] = {&carried.play, &carried.style, &carried.subs, &carried.conditionals};
                     for (int c = ColPlay; c < count; ++c)
-                        *fields[c] = c == ColPlay            ? fromFile.play
-                                     : c == ColStyle         ? fromFile.style
-                                     : c == ColSubs          ? fromFile.subs
-                                                             : fromFile.conditionals;
+                        *into[c - ColPlay] = *fields[c];
+                    p.marks = std::move(carried);
                     kept[it->at(n)] = true;
                 }
             }

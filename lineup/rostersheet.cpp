@@ -361,7 +361,8 @@ void RosterSheet::FillPlayerBoxes(bool fullMode)
     const int minSkill = shared.settings->readInteger("CoachFilt", "MinSkill", DefaultMinSkill);
     const int maxAge = shared.settings->readInteger("CoachFilt", "MaxAge", DefaultMaxAge);
     QStringList coaching{QStringLiteral("OTF"), QStringLiteral("SET")}, training, takers;
-    takers.reserve(doc.playerCount());
+    if (fullMode)
+        takers.reserve(doc.playerCount());
     for (int i = 0; i < doc.playerCount(); ++i) {
         const lineup::Player &p = doc.player(i);
         if (fullMode)

@@ -32,10 +32,19 @@ const QStaticText &CellDelegate::laidOut(const QString &text, const QFont &font)
     return *it;
 }
 
+namespace {
+
+// A cell of text alone: no check box, no icon.
+bool isTextOnly(const QModelIndex &index)
+{
+    return !index.data(Qt::CheckStateRole).isValid() && !index.data(Qt::DecorationRole).isValid();
+}
+
+} // namespace
+
 QSize CellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    if (index.data(Qt::CheckStateRole).isValid() || index.data(Qt::DecorationRole).isValid()
-        || index.data(Qt::SizeHintRole).isValid())
+    if (!isTextOnly(index) || index.data(Qt::SizeHintRole).isValid())
         return QStyledItemDelegate::sizeHint(option, index);
     keepFor(option.font);
     const QString text = index.data(Qt::DisplayRole).toString();
@@ -59,10 +68,10 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     // The same inner margin as the style's item text.
     const int margin = (style ? style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) : 2) + 1;
     const QRect inner = cell.adjusted(margin, 0, -margin, 0);
-    const QStaticText *laid = text.isEmpty() ? nullptr : &laidOut(text, option.font);
+    const bool textOnly = isTextOnly(index);
+    const QStaticText *laid = text.isEmpty() || !textOnly ? nullptr : &laidOut(text, option.font);
     const bool elides = view && view->textElideMode() != Qt::ElideNone;
-    if ((laid && elides && laid->size().width() > inner.width()) || index.data(Qt::CheckStateRole).isValid()
-        || index.data(Qt::DecorationRole).isValid()) {
+    if (!textOnly || (laid && elides && laid->size().width() > inner.width())) {
         QStyleOptionViewItem within = option;
         within.rect = cell;
         QStyledItemDelegate::paint(painter, within, index);

@@ -5,7 +5,6 @@
 #include "widgets/pictureonshow.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
